@@ -9,6 +9,9 @@ function(lanvero_common_flags)
   if(WIN32)
     add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
     add_link_options(-static -static-libgcc -static-libstdc++)
+    # Each function and datum in a section of its own, so that a program or
+    # the engine's DLL can leave out what it never reaches (--gc-sections).
+    add_compile_options(-ffunction-sections -fdata-sections)
   endif()
   # In fuzzing trees every library is instrumented for coverage, so that a
   # fuzz target is guided by the code it drives, not only by its own lines.

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <utility>
 
 namespace lanvero::framework {
@@ -12,8 +13,9 @@ namespace lanvero::framework {
 // GDI handles currently held by the owners below, for leak tests: the
 // platform's own object counts are not available everywhere (Wine answers
 // 0), and every GDI object of the program lives in one of these owners.
-inline int& LiveGdiHandles() {
-  static int count = 0;
+// Atomic: the skin engine draws on every thread that shows windows.
+inline std::atomic<int>& LiveGdiHandles() {
+  static std::atomic<int> count = 0;
   return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+#include "framework/base/CodeModule.h"
 #include "framework/core/ClassBuilder.h"
 
 namespace lanvero::framework {
@@ -202,7 +203,7 @@ TBitmap& TMediaPlayer::Glyph(TMPBtnType button, TMPGlyphKind kind) {
   auto& glyph = glyphs_[static_cast<size_t>(button) * 3 + static_cast<size_t>(kind)];
   if (!glyph) {
     glyph = std::make_unique<TBitmap>();
-    glyph->LoadFromResourceName(GetModuleHandleW(nullptr), MediaGlyphResourceName(button, kind));
+    glyph->LoadFromResourceName(CodeModule(), MediaGlyphResourceName(button, kind));
   }
   return *glyph;
 }

@@ -1,5 +1,8 @@
 #include "framework/controls/WinControl.h"
 
+#include <atomic>
+
+#include "framework/base/CodeModule.h"
 #include "framework/controls/WindowProcedure.h"
 #include "framework/core/ClassBuilder.h"
 #include "framework/forms/Form.h"
@@ -9,9 +12,13 @@ namespace lanvero::framework {
 namespace {
 
 WORD NextChildId() {
-  static WORD id = 100;
-  id = static_cast<WORD>(id == 0xFFFF ? 100 : id + 1);
-  return id;
+  static std::atomic<WORD> id = 100;
+  WORD current = id.load();
+  WORD next = 0;
+  do {
+    next = static_cast<WORD>(current == 0xFFFF ? 100 : current + 1);
+  } while (!id.compare_exchange_weak(current, next));
+  return next;
 }
 
 }  // namespace
@@ -87,9 +94,9 @@ void TWinControl::CreateWnd() {
   const std::wstring className = ClassName();
   defWndProc_ = RegisterFrameworkClass(className, params);
   SetCreatingControl(this);
-  HWND window = CreateWindowExW(params.exStyle, className.c_str(), params.caption.c_str(), params.style, params.x,
-                                params.y, params.width, params.height, params.parentWindow, params.menuOrId,
-                                GetModuleHandleW(nullptr), nullptr);
+  HWND window =
+      CreateWindowExW(params.exStyle, className.c_str(), params.caption.c_str(), params.style, params.x, params.y,
+                      params.width, params.height, params.parentWindow, params.menuOrId, CodeModule(), nullptr);
   SetCreatingControl(nullptr);
   if (!window) throw FrameworkError(L"Error creating window " + className);
   if (!handle_) AttachHandle(window);

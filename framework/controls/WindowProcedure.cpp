@@ -14,7 +14,9 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
+#include "framework/base/CodeModule.h"
 #include "framework/controls/WinControl.h"
 #include "framework/core/FrameworkError.h"
 #include "framework/forms/Application.h"
@@ -30,8 +32,7 @@ class ControlAtomOwner {
  public:
   ControlAtomOwner() {
     wchar_t name[40];
-    swprintf(name, 40, L"ControlOfs%.8X%.8X",
-             static_cast<unsigned>(reinterpret_cast<uintptr_t>(GetModuleHandleW(nullptr))),
+    swprintf(name, 40, L"ControlOfs%.8X%.8X", static_cast<unsigned>(reinterpret_cast<uintptr_t>(CodeModule())),
              static_cast<unsigned>(GetCurrentThreadId()));
     atom_ = GlobalAddAtomW(name);
   }
@@ -75,10 +76,13 @@ TWinControl* FindWinControlOf(HWND window) {
 void SetCreatingControl(TWinControl* control) { t_creatingControl = control; }
 
 WNDPROC RegisterFrameworkClass(const std::wstring& className, const TCreateParams& params) {
-  // Framework window classes and the procedure each one superclasses.
+  // Framework window classes and the procedure each one superclasses;
+  // registered once for the process, whichever thread comes first.
   static std::map<std::wstring, WNDPROC> registered;
+  static std::mutex registering;
+  const std::lock_guard lock(registering);
   if (auto it = registered.find(className); it != registered.end()) return it->second;
-  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HINSTANCE instance = CodeModule();
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   WNDPROC original = DefWindowProcW;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/CodeModule.h"
 #include "framework/core/ClassBuilder.h"
 #include "framework/core/FrameworkError.h"
 #include "framework/forms/Form.h"
@@ -60,7 +61,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   if (g_application) throw FrameworkError(L"The application object exists already");
   g_application = this;
   RegisterStandardClasses();
-  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HINSTANCE instance = CodeModule();
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = ApplicationWindowProc;

@@ -4,6 +4,7 @@
 // Unhandled messages of a frame go to DefFrameProc and those of a child to
 // DefMDIChildProc, which keep the client, its window list and the maximised
 // child's state right.
+#include "framework/base/CodeModule.h"
 #include "framework/controls/WindowProcedure.h"
 #include "framework/core/FrameworkError.h"
 #include "framework/forms/Application.h"
@@ -33,11 +34,10 @@ void TCustomForm::CreateMDIClient() {
   // The window menu comes with the frame menu (SendMDIMenus).
   CLIENTCREATESTRUCT create{};
   create.idFirstChild = kFirstMDIChildCommand;
-  clientHandle_ =
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
-                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL, 0, 0,
-                      client.right, client.bottom, handle_,
-                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMDIClientId)), GetModuleHandleW(nullptr), &create);
+  clientHandle_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL,
+                                  0, 0, client.right, client.bottom, handle_,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMDIClientId)), CodeModule(), &create);
   if (!clientHandle_) throw FrameworkError(L"Error creating the MDI client of " + Name());
 }
 
@@ -49,7 +49,7 @@ void TCustomForm::CreateMDIChildWindow(const TCreateParams& params) {
   MDICREATESTRUCTW create{};
   create.szClass = className.c_str();
   create.szTitle = params.caption.c_str();
-  create.hOwner = GetModuleHandleW(nullptr);
+  create.hOwner = CodeModule();
   create.x = params.x;
   create.y = params.y;
   create.cx = params.width;

@@ -2,12 +2,13 @@
 
 #include <windows.h>
 
+#include "framework/base/CodeModule.h"
 #include "framework/core/FrameworkError.h"
 
 namespace lanvero::framework {
 
 std::string_view LayoutResourceText(const std::wstring& className) {
-  HMODULE module = GetModuleHandleW(nullptr);
+  HMODULE module = CodeModule();
   HRSRC resource = FindResourceW(module, className.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
   if (!resource) throw FrameworkError(L"Resource " + className + L" not found");
   HGLOBAL loaded = LoadResource(module, resource);

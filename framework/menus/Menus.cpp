@@ -1,5 +1,6 @@
 #include "framework/menus/Menus.h"
 
+#include <atomic>
 #include <algorithm>
 
 #include "framework/base/GdiObject.h"
@@ -15,17 +16,23 @@ namespace lanvero::framework {
 namespace {
 
 UINT NextCommand() {
-  static UINT command = 0x100;
+  // Menus are made on every thread that shows skinned windows.
+  static std::atomic<UINT> command = 0x100;
   // Stay below the identifiers of an MDI frame's window list and the
   // system commands.
-  if (++command >= kFirstMDIChildCommand) command = 0x101;
-  return command;
+  UINT next = ++command;
+  if (next >= kFirstMDIChildCommand) {
+    command = 0x101;
+    next = 0x101;
+  }
+  return next;
 }
 
-// Every popup menu alive: owner-drawn popup items are found here by their
-// command, whichever window the system sends the drawing requests to.
+// Every popup menu alive on this thread: owner-drawn popup items are found
+// here by their command, whichever window the system sends the drawing
+// requests to (a menu is drawn on the thread of the window that shows it).
 std::vector<TPopupMenu*>& PopupList() {
-  static std::vector<TPopupMenu*> menus;
+  thread_local std::vector<TPopupMenu*> menus;
   return menus;
 }
 

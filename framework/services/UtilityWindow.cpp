@@ -1,5 +1,6 @@
 #include "framework/services/UtilityWindow.h"
 
+#include "framework/base/CodeModule.h"
 #include "framework/core/FrameworkError.h"
 #include "framework/forms/Application.h"
 
@@ -14,13 +15,12 @@ UtilityWindow::UtilityWindow(Handler handler) : handler_(std::move(handler)) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hInstance = CodeModule();
     windowClass.lpszClassName = kClassName;
     return RegisterClassExW(&windowClass) != 0;
   }();
   (void)registered;
-  window_ =
-      CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, CodeModule(), nullptr);
   if (!window_) throw FrameworkError(L"Cannot create a utility window");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

@@ -17,8 +17,10 @@ SkinDataRuntime& IdleRuntime() {
   return idle;
 }
 
-// The tracker's stand-in until the skinning runtime installs itself.
-SkinDataRuntime* g_runtime = &IdleRuntime();
+// The tracker's stand-in until the skinning runtime installs itself. Each
+// thread has its own tracker: a component reports to the one of the thread
+// it lives on.
+thread_local SkinDataRuntime* g_runtime = &IdleRuntime();
 
 bool FileExists(const std::filesystem::path& path) {
   std::error_code error;

@@ -15,9 +15,10 @@ void WriteToStandardError(const std::string& message) {
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-// The one process-wide hook; set by the application at start-up.
+// Set by the application at start-up, or by the skin engine of the thread
+// that loads a skin: each thread that loads skins says where its messages go.
 SkinMessageNotifier& InstalledNotifier() {
-  static SkinMessageNotifier notifier = WriteToStandardError;
+  thread_local SkinMessageNotifier notifier = WriteToStandardError;
   return notifier;
 }
 

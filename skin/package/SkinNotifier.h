@@ -1,7 +1,7 @@
 #pragma once
 // Where the package reader reports a skin it cannot use. The application
 // installs its own notifier (the Windows build shows a message box); the
-// default writes the text to standard error.
+// default writes the text to standard error. Each thread has its own.
 
 #include <functional>
 #include <string>

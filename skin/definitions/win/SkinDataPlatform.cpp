@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/base/CodeModule.h"
 #include "skin/definitions/win/SkinDataGdi.h"
 #include "skin/image/SysColors.h"
 #include "skin/image/win/DibSection.h"
@@ -22,7 +23,7 @@ constexpr UINT kNonClientMetricsSize = 504;
 
 framework::UniqueBitmap LoadResourceBitmap(const wchar_t* name) {
   return framework::UniqueBitmap(
-      static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+      static_cast<HBITMAP>(LoadImageW(framework::CodeModule(), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "framework/base/CodeModule.h"
+
 namespace lanvero {
 
 // Registers the window class `name` (once: a second registration of the
@@ -14,7 +16,7 @@ inline const wchar_t* RegisterChildClass(const wchar_t* name, WNDPROC proc) {
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = proc;
   wc.cbWndExtra = sizeof(void*);
-  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hInstance = framework::CodeModule();
   wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   wc.lpszClassName = name;
   if (RegisterClassExW(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) return name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/CodeModule.h"
 #include "skin/definitions/win/SkinDataGdi.h"
 #include "skin/image/win/BitmapDC.h"
 #include "skin/image/win/SkinDraw.h"
@@ -44,7 +45,7 @@ void TArrowButton::Attach(HWND picker) {
   if (!cls || !IsWindow(picker)) return;
   const RECT r = Placement();
   CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top, picker,
-                  nullptr, GetModuleHandleW(nullptr), this);
+                  nullptr, framework::CodeModule(), this);
 }
 
 void TArrowButton::MoveArrow(const RECT& r) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/CodeModule.h"
 #include "framework/controls/WinControl.h"
 #include "skin/definitions/win/SkinDataGdi.h"
 #include "skin/image/win/BitmapDC.h"
@@ -55,7 +56,7 @@ TWMediaPlayer::TWMediaPlayer() { LoadPlayerGlyphs(); }
 TWMediaPlayer::~TWMediaPlayer() { DestroyPanel(); }
 
 void TWMediaPlayer::LoadPlayerGlyphs() {
-  const HINSTANCE module = GetModuleHandleW(nullptr);
+  const HINSTANCE module = framework::CodeModule();
   for (size_t i = 0; i < Buttons.size(); ++i) {
     for (size_t k = 0; k < kGlyphKinds.size(); ++k) {
       const std::wstring name = std::wstring(kGlyphKinds[k]) + L"_" + kButtonNames[i];
@@ -79,7 +80,7 @@ void TWMediaPlayer::Attach(TSkinControl& askin, framework::TWinControl& aObj) {
   RECT client{};
   GetClientRect(player, &client);
   CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, player, nullptr,
-                  GetModuleHandleW(nullptr), this);
+                  framework::CodeModule(), this);
 }
 
 void TWMediaPlayer::SetPosition() {

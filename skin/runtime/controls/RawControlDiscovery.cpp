@@ -7,6 +7,7 @@
 #include "skin/runtime/controls/SkinControl.h"
 #include "skin/runtime/controls/SkinnerFactory.h"
 #include "skin/runtime/frame/WinSkinForm.h"
+#include "skin/runtime/tracking/Exclusions.h"
 
 namespace lanvero {
 namespace {
@@ -48,7 +49,7 @@ TSkinControl* TWinSkinForm::AttachRaw(SkinnerClass cls, HWND ahwnd) {
 }
 
 void TWinSkinForm::AddControlh(HWND ahwnd) {
-  if (!ahwnd || !fsd || SkinnerForWindow(ahwnd)) return;
+  if (!ahwnd || !fsd || SkinnerForWindow(ahwnd) || IsExcludedWindow(ahwnd)) return;
   const std::wstring cls = LowerName(GetWindowClassStr(ahwnd));
   const LONG_PTR style = GetWindowLongPtrW(ahwnd, GWL_STYLE);
   if (cls == L"button") {

@@ -6,6 +6,7 @@
 #include "skin/image/win/SkinDraw.h"
 #include "skin/image/win/SkinText.h"
 #include "skin/definitions/win/SkinDataGdi.h"
+#include "skin/runtime/tracking/EngineCounts.h"
 #include "skin/runtime/SkinMessages.h"
 #include "skin/runtime/frame/WinSkinForm.h"
 
@@ -21,9 +22,11 @@ framework::TColor SkinFace(const TSkinData& sd) { return static_cast<framework::
 
 TSkinControl::TSkinControl(framework::TComponent* AOwner) : framework::TComponent(nullptr), ownerControl_(AOwner) {
   if (ownerControl_) ownerControl_->FreeNotification(this);
+  ++LiveSkinners().controlSkinners;
 }
 
 TSkinControl::~TSkinControl() {
+  --LiveSkinners().controlSkinners;
   if (ownerControl_) ownerControl_->RemoveFreeNotification(this);
   if (control && OldWndProc) {
     control->WindowProc = OldWndProc;

@@ -41,7 +41,8 @@ DibSection StretchFrame(const RECT& rc, HBITMAP bmp, int I, int N) {
   return out;
 }
 
-DibSection g_scratch;
+// One per thread: skinners of different threads compose at the same time.
+thread_local DibSection g_scratch;
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Painting the skinned frame: the four border sides, the caption bar
 // composed off-screen with its text and buttons, the menu band, and the
 // window's icon bitmap.
+#include <atomic>
+
 #include "framework/base/GdiObject.h"
 #include "skin/image/win/BitmapDC.h"
 #include "skin/image/win/SkinDraw.h"
@@ -14,7 +16,8 @@
 namespace lanvero {
 namespace {
 
-bool g_framePaintingAvailable = false;
+// Read by the frame skinners of every thread.
+std::atomic<bool> g_framePaintingAvailable = false;
 
 bool IsVerticalStrip(int side) { return side == kEdgeTop || side == kEdgeBottom; }
 

@@ -15,6 +15,7 @@
 #include "skin/runtime/controls/SkinControl.h"
 #include "skin/runtime/geometry/CaptionButtonRules.h"
 #include "skin/runtime/menus/MenuBar.h"
+#include "skin/runtime/tracking/EngineCounts.h"
 #include "skin/runtime/tracking/SkinManager.h"
 
 namespace lanvero {
@@ -40,6 +41,7 @@ TWinSkinForm::TWinSkinForm(HWND window, std::wstring className) : Hwnd(window), 
   DoubleTime = GetDoubleClickTime();
   CaptionFont = MakeCaptionFont();
   SkinManager().CountFrameSkinner(+1);
+  ++LiveSkinners().frameSkinners;
 }
 
 TWinSkinForm::~TWinSkinForm() {
@@ -50,6 +52,7 @@ TWinSkinForm::~TWinSkinForm() {
   DeleteSysbtn();
   // Skinners freed while the tracker itself goes must not make a new one.
   if (SkinManagerExists()) SkinManager().CountFrameSkinner(-1);
+  --LiveSkinners().frameSkinners;
 }
 
 void TWinSkinForm::InitTform(TSkinData& afsd, framework::TCustomForm* aform) {

@@ -11,6 +11,7 @@
 #include "framework/forms/Form.h"
 #include "framework/menus/Menus.h"
 #include "skin/runtime/menus/MenuBar.h"
+#include "skin/runtime/tracking/EngineCounts.h"
 #include "skin/runtime/tracking/SkinManager.h"
 
 namespace lanvero {
@@ -31,7 +32,7 @@ struct MenuLoopState {
 };
 
 MenuLoopState& Loop() {
-  static MenuLoopState state;
+  thread_local MenuLoopState state;
   return state;
 }
 
@@ -72,12 +73,13 @@ void TWinSkinForm::InstallMenuLoopHook() {
   GetCursorPos(&loop.LastMousePoint);
   if (!loop.MenuLoopHook) {
     loop.MenuLoopHook = SetWindowsHookExW(WH_MSGFILTER, MenuLoopFilter, nullptr, GetCurrentThreadId());
+    if (loop.MenuLoopHook) ++LiveSkinners().hooks;
   }
 }
 
 void TWinSkinForm::ReleaseMenuLoopHook() {
   MenuLoopState& loop = Loop();
-  if (loop.MenuLoopHook) UnhookWindowsHookEx(loop.MenuLoopHook);
+  if (loop.MenuLoopHook && UnhookWindowsHookEx(loop.MenuLoopHook)) --LiveSkinners().hooks;
   loop.MenuLoopHook = nullptr;
   loop.HotMenu = nullptr;
   loop.OpenButtonIndex = -1;

@@ -1,5 +1,7 @@
 #include "skin/runtime/menus/PopupMenuSkinner.h"
 
+#include <atomic>
+
 #include "framework/base/GdiObject.h"
 #include "skin/definitions/win/SkinDataGdi.h"
 #include "skin/image/win/BitmapDC.h"
@@ -10,7 +12,7 @@
 namespace lanvero {
 namespace {
 
-int g_livePopupSkinners = 0;
+std::atomic<int> g_livePopupSkinners = 0;
 
 RECT WindowRectOf(HWND window) {
   RECT rect{};

@@ -5,10 +5,39 @@
 // to free a skinner can arrive from inside its own message handling. Every
 // entry point opens a CallScope; Retire frees the object at once when no
 // call is running, otherwise when the outermost call returns.
+//
+// The scopes of all objects of a thread are counted together as well, so
+// that what outlives every skinner (the thread's tracker and its skin) can
+// wait until none of the engine's calls is running on the thread.
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace lanvero {
+
+// Engine calls running on this thread, and what to do once the last one
+// has returned (empty: nothing).
+struct ThreadEngineCalls {
+  int depth = 0;
+  std::function<void()> whenIdle;
+};
+
+inline ThreadEngineCalls& EngineCallsOnThisThread() {
+  thread_local ThreadEngineCalls calls;
+  return calls;
+}
+
+// Runs `work` now when no engine call runs on this thread, otherwise as the
+// outermost one returns (replacing work that was waiting).
+inline void WhenEngineIdle(std::function<void()> work) {
+  ThreadEngineCalls& calls = EngineCallsOnThisThread();
+  if (calls.depth == 0) {
+    work();
+  } else {
+    calls.whenIdle = std::move(work);
+  }
+}
 
 class CallDepthCounted {
  public:
@@ -19,11 +48,16 @@ class CallDepthCounted {
 
   class CallScope {
    public:
-    explicit CallScope(CallDepthCounted& object) : object_(object) { ++object_.depth_; }
+    explicit CallScope(CallDepthCounted& object) : object_(object) {
+      ++object_.depth_;
+      ++EngineCallsOnThisThread().depth;
+    }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
     ~CallScope() {
       if (--object_.depth_ == 0 && object_.retired_) delete &object_;
+      ThreadEngineCalls& calls = EngineCallsOnThisThread();
+      if (--calls.depth == 0 && calls.whenIdle) std::exchange(calls.whenIdle, nullptr)();
     }
 
    private:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
+#include "framework/base/CodeModule.h"
 #include "framework/controls/WinControl.h"
 #include "framework/forms/Application.h"
 #include "framework/forms/Form.h"
@@ -11,17 +13,25 @@
 #include "skin/runtime/SkinMessages.h"
 #include "skin/runtime/frame/WinSkinForm.h"
 #include "skin/runtime/menus/PopupMenuSkinner.h"
+#include "skin/runtime/tracking/EngineCounts.h"
+#include "skin/runtime/tracking/Exclusions.h"
 
 namespace lanvero {
 namespace {
 
-std::unique_ptr<TSkinManage>& TrackerSlot() {
-  static std::unique_ptr<TSkinManage> tracker;
+// Each thread that makes windows has a tracker of its own: a window's
+// skinning lives on the thread that owns the window, and no list is shared
+// between threads. The slot is a plain pointer, freed by ShutDownSkinEngine
+// only: a destructor run by the thread's end could meet the thread's other
+// engine state already gone.
+TSkinManage*& TrackerSlot() {
+  thread_local TSkinManage* tracker = nullptr;
   return tracker;
 }
 
-// Set once the tracker is gone: the hook passes everything on untouched.
-bool g_hooksOff = false;
+// Set once the thread's tracker is gone: its hook passes everything on
+// untouched.
+thread_local bool g_hooksOff = false;
 
 // The tag that keeps a form unskinned, whatever DisableTag says.
 constexpr intptr_t kNeverSkinTag = 99;
@@ -59,6 +69,21 @@ framework::TControl* FindFrameworkForm(HWND hwnd) {
 
 HINSTANCE WindowInstance(HWND hwnd) { return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)); }
 
+// A window made by the program itself or by the engine's module (the
+// program's exe, or the engine's DLL serving it), not by some other module
+// of the process.
+bool IsProgramWindow(HWND hwnd) {
+  const HINSTANCE instance = WindowInstance(hwnd);
+  return instance == GetModuleHandleW(nullptr) || instance == framework::CodeModule();
+}
+
+BOOL CALLBACK CollectShownWindow(HWND window, LPARAM windows) {
+  if (IsWindowVisible(window) && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  }
+  return TRUE;
+}
+
 // The package reader reports a skin it cannot use; the user sees it.
 void ShowSkinMessage(const std::string& message) {
   std::wstring text = AnsiToWideCP(message);
@@ -72,9 +97,9 @@ void ShowSkinMessage(const std::string& message) {
 }  // namespace
 
 TSkinManage& SkinManager() {
-  auto& slot = TrackerSlot();
+  TSkinManage*& slot = TrackerSlot();
   if (!slot) {
-    slot = std::make_unique<TSkinManage>();
+    slot = new TSkinManage();
     g_hooksOff = false;
   }
   return *slot;
@@ -83,9 +108,11 @@ TSkinManage& SkinManager() {
 bool SkinManagerExists() { return TrackerSlot() != nullptr; }
 
 void ShutDownSkinEngine() {
-  auto& slot = TrackerSlot();
+  TSkinManage*& slot = TrackerSlot();
   if (!slot) return;
-  slot.reset();
+  // The slot is empty while the tracker goes: skinners it frees must not
+  // reach it (nor make a new one).
+  delete std::exchange(slot, nullptr);
   g_hooksOff = true;
 }
 
@@ -314,6 +341,7 @@ void TSkinManage::ActionForAll() {
       framework::TApplication* app = framework::Application();
       for (int i = app ? app->FormCount() - 1 : -1; i >= 0; --i) AddVisibleForm(app->Forms(i));
       skinchildform = false;
+      SkinShownWindows();
       return;
     }
     case kActionUninstall:
@@ -345,6 +373,15 @@ void TSkinManage::AddVisibleForm(framework::TCustomForm* form) {
   if (!form || !form->HandleAllocated() || !IsWindowVisible(form->WindowHandle())) return;
   if (GetWindowLongPtrW(form->WindowHandle(), GWL_STYLE) & WS_CHILD) return;
   AddForm(form->WindowHandle());
+}
+
+void TSkinManage::SkinShownWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), CollectShownWindow, reinterpret_cast<LPARAM>(&windows));
+  // Owners before the windows they own: the list comes topmost first.
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if (IsWindow(*it)) AddForm(*it);
+  }
 }
 
 void TSkinManage::DeleteSysbtn() {
@@ -396,6 +433,15 @@ void TSkinManage::SetMDIMax(bool b) {
       if (!skinner->crop) skinner->Refresh();
     }
   }
+}
+
+bool TSkinManage::ReleaseWindow(HWND aHwnd) {
+  for (size_t i = 0; i < Flist.size(); ++i) {
+    if (Flist[i]->Hwnd != aHwnd || Flist[i]->Skinstate == kFrameDestroyed) continue;
+    ReleaseFrame(i);
+    return true;
+  }
+  return false;
 }
 
 TWinSkinForm* TSkinManage::FrameSkinnerOf(HWND hwnd) const {
@@ -466,7 +512,7 @@ bool TSkinManage::AddForm(HWND aHwnd) {
   framework::TControl* control = FindFrameworkForm(aHwnd);
   if (!skinchildform && IsPlainChildWindow(aHwnd)) return false;
   const std::wstring cls = GetWindowClassStr(aHwnd);
-  if (!control && WindowInstance(aHwnd) != GetModuleHandleW(nullptr) && cls != L"#32770") return false;
+  if (!control && !IsProgramWindow(aHwnd) && cls != L"#32770") return false;
   RECT rect{};
   GetWindowRect(aHwnd, &rect);
   const bool mdiChild = (GetWindowLongPtrW(aHwnd, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
@@ -475,6 +521,7 @@ bool TSkinManage::AddForm(HWND aHwnd) {
   if (Contains(cls, L"TcxPopupEditPopupWindow") || Contains(cls, L"TTERenderWindow") || cls == L"TApplication") {
     return false;
   }
+  if (IsExcludedWindow(aHwnd)) return false;
   if (!ShouldSkinWindow(aHwnd, cls)) return false;
   TSkinData* skin = SelectSkinData(aHwnd);
   if (!skin || skin->Empty) return false;
@@ -493,7 +540,7 @@ bool TSkinManage::AddForm(HWND aHwnd) {
 // --- Popup menu windows -------------------------------------------------------------
 
 void TSkinManage::AddPopupMenu(HWND hwnd) {
-  if (!active) return;
+  if (!active || IsExcludedWindow(hwnd)) return;
   if (SendMessageW(hwnd, WM_SKINQUERY, 0, 0) == 1) return;
   for (const auto& skinner : Mlist) {
     if (skinner->hwnd == hwnd) return;
@@ -556,10 +603,11 @@ const PopupMenuBackground* TSkinManage::GetMenuBg(HMENU amenu) const {
 void TSkinManage::InstallHook() {
   if (hook_) return;
   hook_ = SetWindowsHookExW(WH_CBT, MainThreadCbtHook, nullptr, GetCurrentThreadId());
+  if (hook_) ++LiveSkinners().hooks;
 }
 
 void TSkinManage::RemoveHook() {
-  if (hook_) UnhookWindowsHookEx(hook_);
+  if (hook_ && UnhookWindowsHookEx(hook_)) --LiveSkinners().hooks;
   hook_ = nullptr;
 }
 
@@ -568,24 +616,29 @@ void TSkinManage::OnCreateWindow(HWND window, const CBT_CREATEWNDW& create) {
   if (create.lpcs->dwExStyle & WS_EX_MDICHILD) AddForm(window);
 }
 
-LRESULT CALLBACK TSkinManage::MainThreadCbtHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (!g_hooksOff && code >= 0 && SkinManagerExists()) {
-    TSkinManage& tracker = SkinManager();
-    const HWND window = reinterpret_cast<HWND>(wParam);
-    try {
-      switch (code) {
-        case HCBT_CREATEWND: tracker.OnCreateWindow(window, *reinterpret_cast<CBT_CREATEWNDW*>(lParam)); break;
-        case HCBT_DESTROYWND: tracker.RemovePopupMenu(window); break;
-        case HCBT_ACTIVATE:
-          if (tracker.state == kTrackerIdle) tracker.state = kTrackerRunning;
-          tracker.AddForm(window);
-          break;
-        default: break;
-      }
-    } catch (...) {
-      // A window that cannot be skinned stays native; the hook goes on.
+void TSkinManage::CbtEvent(int code, WPARAM wParam, LPARAM lParam) {
+  const HWND window = reinterpret_cast<HWND>(wParam);
+  try {
+    switch (code) {
+      case HCBT_CREATEWND: OnCreateWindow(window, *reinterpret_cast<CBT_CREATEWNDW*>(lParam)); break;
+      case HCBT_DESTROYWND:
+        RemovePopupMenu(window);
+        // The handle may be reused for another window.
+        IncludeWindow(window);
+        break;
+      case HCBT_ACTIVATE:
+        if (state == kTrackerIdle) state = kTrackerRunning;
+        AddForm(window);
+        break;
+      default: break;
     }
+  } catch (...) {
+    // A window that cannot be skinned stays native; the hook goes on.
   }
+}
+
+LRESULT CALLBACK TSkinManage::MainThreadCbtHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (!g_hooksOff && code >= 0 && SkinManagerExists()) SkinManager().CbtEvent(code, wParam, lParam);
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

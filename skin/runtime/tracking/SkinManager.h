@@ -61,12 +61,20 @@ class TSkinManage : public SkinDataRuntime {
 
   bool AddForm(HWND aHwnd);
   bool DeleteForm(HWND aHwnd);
+  // Gives one top-level window back (procedure, region, size, menus) and
+  // frees its frame skinner; false when the window has none.
+  bool ReleaseWindow(HWND aHwnd);
   void AddSkinData(TSkinData& adata);
   void RemoveSkinData(TSkinData& adata);
   void SetAction(int32_t acode, UINT interval);
   void DoAction();
   void InstallHook();
   void RemoveHook();
+  // What the tracker does with one event of a WH_CBT hook of its thread.
+  void CbtEvent(int code, WPARAM wParam, LPARAM lParam);
+  // Skins every shown top-level window of this thread that is not skinned
+  // yet (windows that existed before the engine started).
+  void SkinShownWindows();
   void DeleteSysbtn();
   // The active MDI child was maximised (true) or restored: the children
   // drop or get back their window regions.
@@ -136,7 +144,8 @@ class TSkinManage : public SkinDataRuntime {
   int liveFrameSkinners_ = 0;
 };
 
-// The tracker, created on first use and destroyed with ShutDownSkinEngine.
+// The tracker of the calling thread, created on first use and destroyed
+// with ShutDownSkinEngine (or when the thread ends).
 TSkinManage& SkinManager();
 bool SkinManagerExists();
 // Unhooks and frees every frame skinner and removes the hooks; the

@@ -1,0 +1,29 @@
+#pragma once
+// Where a skin package comes from (a file, the caller's memory, a resource
+// of a module) and whether the engine can wear it. A package is checked
+// before any window sees it, with the checker `skintool check` runs, so a
+// skin the engine cannot use never replaces the one in use.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lanvero::capi {
+
+// The bytes of a checked package, shared by the threads that wear it.
+using SkinPackage = std::shared_ptr<const std::vector<uint8_t>>;
+
+struct SkinSource {
+  int status = 0;      // LVSKIN_OK, or the LVSKIN_E_* code of the failure
+  std::wstring error;  // what is wrong, naming the source; empty on success
+  SkinPackage package;
+};
+
+SkinSource ReadSkinFile(const wchar_t* path);
+SkinSource ReadSkinMemory(const void* data, size_t size);
+SkinSource ReadSkinResource(HMODULE module, const wchar_t* name, const wchar_t* type);
+
+}  // namespace lanvero::capi

@@ -1,0 +1,51 @@
+#pragma once
+// The skin engine of one thread. Each thread that shows windows runs an
+// engine of its own (its tracker, its hook and its copy of the skin's
+// definitions), so that a window's skinning lives and dies on the thread
+// that owns the window and nothing is shared between threads but the
+// checked package bytes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "capi/SkinSource.h"
+
+namespace lanvero {
+class TSkinData;
+}
+
+namespace lanvero::capi {
+
+class ThreadSkin {
+ public:
+  // The engine of the calling thread.
+  static ThreadSkin& Current();
+
+  ThreadSkin() = default;
+  ~ThreadSkin();
+  ThreadSkin(const ThreadSkin&) = delete;
+  ThreadSkin& operator=(const ThreadSkin&) = delete;
+
+  // Brings this thread to `package`, the host's skin of `generation`:
+  // starts the engine (skinning the windows shown already), switches every
+  // skinned window to the new skin, or, for no package, gives every window
+  // back. Returns LVSKIN_OK, or a status with `error` set.
+  int Follow(const SkinPackage& package, uint64_t generation, std::wstring& error);
+  bool Running() const { return data_ != nullptr; }
+  uint64_t Generation() const { return generation_; }
+  TSkinData* Data() const { return data_.get(); }
+
+ private:
+  int Start(const SkinPackage& package, std::wstring& error);
+  int Switch(const SkinPackage& package, std::wstring& error);
+  void Release();
+
+  std::unique_ptr<TSkinData> data_;
+  uint64_t generation_ = 0;
+};
+
+// Frees the calling thread's engine (the thread ends).
+void ReleaseThreadSkin();
+
+}  // namespace lanvero::capi
