@@ -183,10 +183,25 @@ LVSKIN_API int LVSKIN_CALL lvskin_color(const wchar_t* name, COLORREF* color);
 #define LVSKIN_STATE_CHECKED 0x100 /* check box and radio button: ticked; tab: selected; menu item: highlighted */
 #define LVSKIN_STATE_MIXED 0x200   /* check box: neither ticked nor clear */
 
-/* Draws part in state into rect of dc. */
+/* Draws part in state into rect of dc, exactly as the engine draws that
+ * part of a skinned control, and nothing outside rect; the DC's settings
+ * are left as they were. A state the control never shows in that part
+ * draws the look it does show (a hot check box looks normal, a pressed
+ * header section hot, a disabled scroll arrow or thumb normal). Pixels
+ * the skin leaves transparent keep what the DC holds: draw the background
+ * (LVSKIN_PART_WINDOW_BACKGROUND, or the parent's) first. Tabs are those
+ * of a tab strip on top, progress parts those of a horizontal bar, and
+ * LVSKIN_PART_PROGRESS_FILL's rect is the bar's own rect cut at the
+ * position. Where the worn skin has no image for a part, the part looks
+ * as the skinned control then does (mostly the system's look). An empty
+ * rect draws nothing. LVSKIN_E_ARGUMENT for a null or invalid dc, a null
+ * or inverted rect, an unknown part or state. */
 LVSKIN_API int LVSKIN_CALL lvskin_draw_part(HDC dc, const RECT* rect, int part, int state);
-/* The natural size of a part (the check box, a scroll arrow...): the size
- * of one frame of its skin image, or the system's size without a skin. */
+/* The natural size of a part: the size of one frame of its skin image, or
+ * the system's size (GetSystemMetrics) without a skin or without that
+ * image. Parts with one: the check box, the radio button, the four scroll
+ * arrows and the two thumbs (a thumb's shortest length). The other parts
+ * are drawn to any size: for them, LVSKIN_E_ARGUMENT. */
 LVSKIN_API int LVSKIN_CALL lvskin_part_size(int part, SIZE* size);
 
 #ifdef __cplusplus

@@ -64,26 +64,7 @@ HWND EditWithText(HWND parent, const std::wstring& text) {
 e2e::Image SkinArt(const std::wstring& skin, const wchar_t* file) {
   const char* source = std::getenv("LANVERO_SOURCE_DIR");
   const std::filesystem::path path = std::filesystem::path(source ? source : ".") / "assets" / "skins" / skin / file;
-  e2e::Image image;
-  const framework::UniqueBitmap bitmap(static_cast<HBITMAP>(
-      LoadImageW(nullptr, path.wstring().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
-  if (!bitmap.Get()) return image;
-  BITMAP info{};
-  GetObjectW(bitmap.Get(), sizeof info, &info);
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  format.bmiHeader.biWidth = info.bmWidth;
-  format.bmiHeader.biHeight = -info.bmHeight;  // top-down rows
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  image.width = info.bmWidth;
-  image.height = info.bmHeight;
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  const framework::WindowDC screen(nullptr);
-  GetDIBits(screen.Get(), bitmap.Get(), 0, static_cast<UINT>(image.height), image.pixels.data(), &format,
-            DIB_RGB_COLORS);
-  return image;
+  return e2e::ReadBitmapFilePixels(path.wstring());
 }
 
 // Pixels of the menu window's four corners (the fixed corners of the skin's

@@ -11,16 +11,18 @@ bool NeedsQuotes(std::wstring_view argument) {
   return argument.empty() || argument.find_first_of(L" \t\n\v\"") != std::wstring_view::npos;
 }
 
-// The program's name: quoted up to the next quote, or up to the first blank.
+// The program's name: up to the first blank outside quotes; quotes are
+// dropped and backslashes are plain characters (a path ends in none).
 size_t ReadProgramName(std::wstring_view line, std::wstring& name) {
+  bool quoted = false;
   size_t at = 0;
-  if (!line.empty() && line[0] == L'"') {
-    const size_t close = line.find(L'"', 1);
-    name = line.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1);
-    return close == std::wstring_view::npos ? line.size() : close + 1;
+  for (; at < line.size() && (quoted || !IsBlank(line[at])); ++at) {
+    if (line[at] == L'"') {
+      quoted = !quoted;
+    } else {
+      name += line[at];
+    }
   }
-  while (at < line.size() && !IsBlank(line[at])) ++at;
-  name = line.substr(0, at);
   return at;
 }
 
@@ -32,7 +34,7 @@ size_t ReadWord(std::wstring_view line, size_t at, std::wstring& word) {
   bool quoted = false;
   while (at < line.size()) {
     size_t backslashes = 0;
-    while (at < line.size() && line[at] == L'\\') ++backslashes, ++at;
+    for (; at < line.size() && line[at] == L'\\'; ++at) ++backslashes;
     if (at < line.size() && line[at] == L'"') {
       word.append(backslashes / 2, L'\\');
       if (backslashes % 2 == 1) {

@@ -31,8 +31,8 @@ inline constexpr wchar_t kUsageLine[] = L"usage: lvskinrun --skin FILE PROGRAM [
 std::variant<LaunchRequest, UsageError> ParseLaunchWords(const std::vector<std::wstring>& words);
 
 // Splits a whole command line into words as the C runtime does: the first
-// word (the program's name) ends at a blank unless it is quoted, and knows
-// no escapes; in the other words, backslashes before a quote escape it.
+// word (the program's name) ends at a blank outside quotes and knows no
+// escapes; in the other words, backslashes before a quote escape it.
 std::vector<std::wstring> SplitCommandLine(std::wstring_view commandLine);
 
 // One argument written so that SplitCommandLine gives it back unchanged

@@ -36,6 +36,23 @@ int LongStripFrame(int frame) {
   return frame >= 1 && frame <= 4 ? kLongStrip[frame] : frame;
 }
 
+int CheckStripFrame(int frame, bool disabled, bool indeterminate, int frames) {
+  if (disabled) frame += 2;
+  if (indeterminate) frame = 4;
+  if (frames == 12) {
+    if (indeterminate) return disabled ? 12 : 9;
+    frame = LongStripFrame(frame);
+  }
+  return FrameWithin(frame, frames);
+}
+
+int RadioStripFrame(bool checked, bool disabled, int frames) {
+  int frame = checked ? 2 : 1;
+  if (disabled) frame += 2;
+  if (frames == 8) frame = LongStripFrame(frame);
+  return FrameWithin(frame, frames);
+}
+
 void TSkinCheckControl::Init(TWinSkinForm* sf, TSkinData* sd, framework::TCanvas* acanvas, bool acolor) {
   TSkinControl::Init(sf, sd, acanvas, acolor);
   if (!control) return;
@@ -210,17 +227,9 @@ int TSkinCheckBox::FrameFromProperties(int frame) const {
 
 int TSkinCheckBox::StateFrame(LONG_PTR style, int frames) {
   const LRESULT buttonState = SendMessageW(hwnd, BM_GETSTATE, 0, 0);
-  const bool indeterminate = (buttonState & BST_INDETERMINATE) != 0;
-  const bool disabled = (style & WS_DISABLED) != 0;
   int frame = (buttonState & BST_CHECKED) ? 2 : 1;
   if (control) frame = FrameFromProperties(frame);
-  if (disabled) frame += 2;
-  if (indeterminate) frame = 4;
-  if (frames == 12) {
-    if (indeterminate) return disabled ? 12 : 9;
-    frame = LongStripFrame(frame);
-  }
-  return FrameWithin(frame, frames);
+  return CheckStripFrame(frame, (style & WS_DISABLED) != 0, (buttonState & BST_INDETERMINATE) != 0, frames);
 }
 
 // ----- radio button ----------------------------------------------------------
@@ -232,13 +241,11 @@ HBITMAP TSkinRadioButton::Strip(int& frames) const {
 }
 
 int TSkinRadioButton::StateFrame(LONG_PTR style, int frames) {
-  int frame = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 2 : 1;
+  bool checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
   if (control && framework::HasProperty(control, "Checked")) {
-    frame = LowerName(GetEnumPropByName(control, "Checked")) == L"true" ? 2 : 1;
+    checked = LowerName(GetEnumPropByName(control, "Checked")) == L"true";
   }
-  if (style & WS_DISABLED) frame += 2;
-  if (frames == 8) frame = LongStripFrame(frame);
-  return FrameWithin(frame, frames);
+  return RadioStripFrame(checked, (style & WS_DISABLED) != 0, frames);
 }
 
 }  // namespace lanvero

@@ -192,4 +192,11 @@ int FrameWithin(int frame, int frames);
 // disabled-checked boxes (frames 2, 3 and 4 of a short strip) further along.
 int LongStripFrame(int frame);
 
+// The frame of the check strip (`frames` long) for a box showing `frame`
+// (1 clear, 2 ticked, 4 greyed), disabled or not, indeterminate or not.
+int CheckStripFrame(int frame, bool disabled, bool indeterminate, int frames);
+// The frame of the radio strip (`frames` long) for a button checked or not,
+// disabled or not.
+int RadioStripFrame(bool checked, bool disabled, int frames);
+
 }  // namespace lanvero

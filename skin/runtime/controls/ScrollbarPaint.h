@@ -30,4 +30,20 @@ int32_t ScrollbarThickness(const TSkinData& sd, int32_t arrowLength);
 // Draws the bar; nothing without an arrow image. Never throws.
 void PaintScrollbar(HDC dc, const TSkinData& sd, const ScrollbarLook& look);
 
+// Frames of the arrow strip (SArrow): four frames of each arrow (left,
+// right, up, down), the horizontal and vertical grips, the corner.
+inline constexpr int kScrollArrowFrames = 23;
+
+// How one part of the bar shows.
+enum class ScrollPartLook { kNormal, kHot, kPressed };
+enum class ScrollArrow { kLeft, kRight, kUp, kDown };
+
+// One part of the bar alone, filling `rc`, as the bar draws it: an arrow
+// from the arrow strip (stretched, magenta keyed), the thumb with its grip
+// centred on it, the shaft in its enabled or disabled frame. Nothing
+// without the part's image. None throws.
+void PaintScrollArrow(HDC dc, const TSkinData& sd, const RECT& rc, ScrollArrow arrow, ScrollPartLook look);
+void PaintScrollThumb(HDC dc, const TSkinData& sd, const RECT& rc, bool vertical, ScrollPartLook look);
+void PaintScrollShaft(HDC dc, const TSkinData& sd, const RECT& rc, bool vertical, bool enabled);
+
 }  // namespace lanvero

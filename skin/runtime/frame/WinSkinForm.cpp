@@ -255,6 +255,7 @@ void TWinSkinForm::SaveClientMetrics() {
   GetWindowRect(Hwnd, &window);
   fClientRect = FromRECT(client);
   oldsize = Rect{0, 0, (window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
+  nativeWindowSize_ = SIZE{window.right - window.left, window.bottom - window.top};
 }
 
 void TWinSkinForm::ResizeToClient(bool refresh, UINT extraFlags) {
@@ -303,6 +304,7 @@ void TWinSkinForm::ResizeToClient(bool refresh, UINT extraFlags) {
   }
   SetWindowPos(Hwnd, nullptr, window.left, window.top, width, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | extraFlags);
+  if (GetWindowRect(Hwnd, &window)) skinnedWindowSize_ = SIZE{window.right - window.left, window.bottom - window.top};
 }
 
 void TWinSkinForm::NotifySkinned() {
@@ -423,16 +425,31 @@ void TWinSkinForm::UnSubclass() {
   crop = false;
 }
 
+// A window whose size is still the one the engine gave it gets its own size
+// back. One resized since keeps the client area it has under the skin: the
+// system's frame goes back first (with the menu bar and the scroll bars the
+// window has, which no formula knows as well as the system), then the window
+// is resized by what that frame took from or gave to the client area.
 void TWinSkinForm::GiveNativeSizeBack() {
   if (Skinstate == kFrameReleasing) return;
   if (ischildform && FormStyle != sfsMDIChild) return;
   RECT window{};
-  if (!GetWindowRect(Hwnd, &window)) return;
-  const int width = (window.right - window.left) + oldsize.right - bw.left - bw.right;
-  const int height = (window.bottom - window.top) + oldsize.bottom - bw.top - bw.bottom;
-  POINT topLeft{window.left, window.top};
-  if (FormStyle == sfsMDIChild) ScreenToClient(SkinManager().clienthwnd, &topLeft);
-  SetWindowPos(Hwnd, nullptr, topLeft.x, topLeft.y, width, height, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
+  RECT skinnedClient{};
+  if (!GetWindowRect(Hwnd, &window) || !GetClientRect(Hwnd, &skinnedClient)) return;
+  constexpr UINT kKeep = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+  const SIZE size{window.right - window.left, window.bottom - window.top};
+  if (nativeWindowSize_.cx > 0 && size.cx == skinnedWindowSize_.cx && size.cy == skinnedWindowSize_.cy) {
+    SetWindowPos(Hwnd, nullptr, 0, 0, nativeWindowSize_.cx, nativeWindowSize_.cy,
+                 (kKeep & ~SWP_NOSIZE) | SWP_FRAMECHANGED);
+    return;
+  }
+  SetWindowPos(Hwnd, nullptr, 0, 0, 0, 0, kKeep | SWP_FRAMECHANGED);
+  RECT nativeClient{};
+  if (!GetClientRect(Hwnd, &nativeClient) || IsIconic(Hwnd) || IsZoomed(Hwnd)) return;
+  const int width = (window.right - window.left) + skinnedClient.right - nativeClient.right;
+  const int height = (window.bottom - window.top) + skinnedClient.bottom - nativeClient.bottom;
+  if (width == window.right - window.left && height == window.bottom - window.top) return;
+  SetWindowPos(Hwnd, nullptr, 0, 0, width, height, (kKeep & ~SWP_NOSIZE));
 }
 
 void TWinSkinForm::UnSubclass3() { DetachFrame(); }

@@ -378,6 +378,11 @@ class TWinSkinForm : public SubclassTarget {
   Rect FTitleRect;
   Rect ctr;
   Rect oldsize;
+  // The window's size before the engine resized it around its client area,
+  // and the size it resized it to: a window nobody resized since gets its
+  // own size back exactly when it is given back.
+  SIZE nativeWindowSize_{};
+  SIZE skinnedWindowSize_{};
   bool bidileft = false;
   bool isunicode = false;
   bool ischildform = false;

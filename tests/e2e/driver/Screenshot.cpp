@@ -54,6 +54,30 @@ Image CaptureScreenRect(const RECT& rect) {
   return image;
 }
 
+Image ReadBitmapFilePixels(const std::wstring& path) {
+  const UniqueBitmap bitmap(static_cast<HBITMAP>(
+      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+  if (!bitmap) return Image{};
+  BITMAP size{};
+  GetObjectW(bitmap.Get(), sizeof size, &size);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = size.bmWidth;
+  format.bmiHeader.biHeight = -size.bmHeight;  // top-down rows
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  Image image;
+  image.width = size.bmWidth;
+  image.height = size.bmHeight;
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  const WindowDC screen(nullptr);
+  GetDIBits(screen.Get(), bitmap.Get(), 0, static_cast<UINT>(image.height), image.pixels.data(), &format,
+            DIB_RGB_COLORS);
+  for (auto& pixel : image.pixels) pixel &= 0x00FFFFFF;
+  return image;
+}
+
 Image CaptureWindow(HWND hwnd) { return CaptureScreenRect(WindowRectOnScreen(hwnd)); }
 
 Image CaptureClient(HWND hwnd) { return CaptureScreenRect(ClientRectOnScreen(hwnd)); }

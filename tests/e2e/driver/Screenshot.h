@@ -26,6 +26,10 @@ Image CaptureScreenRect(const RECT& rect);
 Image CaptureWindow(HWND hwnd);
 Image CaptureClient(HWND hwnd);
 
+// Any Windows bitmap file the system can load (a skin's art, of any depth),
+// as 0x00RRGGBB pixels; empty when it cannot be loaded.
+Image ReadBitmapFilePixels(const std::wstring& path);
+
 // Writes a 24-bit Windows bitmap; reads one back (bottom-up or top-down).
 bool SaveBitmap(const Image& image, const std::wstring& path);
 bool LoadBitmap(const std::wstring& path, Image& image);
