@@ -19,6 +19,10 @@ struct Program {
   const char* name;
   std::wstring exe;
   const wchar_t* windowClass;
+  std::wstring arguments = {};
+  // The main window belongs to a process the program starts (a launcher):
+  // it is found by its class in any process.
+  bool windowInChildProcess = false;
 };
 
 class Clock {
@@ -41,8 +45,8 @@ class Clock {
 // A started program; ended (closed, or else terminated) with the object.
 class StartedProcess {
  public:
-  explicit StartedProcess(const std::wstring& exe) {
-    std::wstring commandLine = L"\"" + exe + L"\"";
+  explicit StartedProcess(const std::wstring& exe, const std::wstring& arguments = {}) {
+    std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -79,10 +83,10 @@ inline BOOL CALLBACK InspectTopLevel(HWND hwnd, LPARAM lp) {
   auto* search = reinterpret_cast<WindowSearch*>(lp);
   DWORD owner = 0;
   GetWindowThreadProcessId(hwnd, &owner);
-  if (owner != search->pid || !IsWindowVisible(hwnd)) return TRUE;
+  if ((search->pid && owner != search->pid) || !IsWindowVisible(hwnd)) return TRUE;
   wchar_t name[128] = {};
   GetClassNameW(hwnd, name, 128);
-  if (std::wcscmp(name, L"#32770") == 0) search->dialog = true;
+  if (search->pid && std::wcscmp(name, L"#32770") == 0) search->dialog = true;
   if (std::wcscmp(name, search->windowClass) == 0) search->found = hwnd;
   return TRUE;
 }
@@ -101,7 +105,7 @@ inline bool PaintPending(HWND window) {
 inline HWND WaitForMainWindow(const StartedProcess& process, const Program& program) {
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < kStartTimeoutMs) {
-    WindowSearch search{process.Id(), program.windowClass};
+    WindowSearch search{program.windowInChildProcess ? 0 : process.Id(), program.windowClass};
     EnumWindows(InspectTopLevel, reinterpret_cast<LPARAM>(&search));
     if (search.dialog) {
       throw std::runtime_error(std::string(program.name) + " showed a message box at start (is another copy running?)");

@@ -28,6 +28,11 @@ static int g_skinCommand = IDM_SKIN_NONE;
 
 static void ShowStatus(const wchar_t* text) { SetWindowTextW(g_status, text); }
 
+static const wchar_t* FileName(const wchar_t* path) {
+  const wchar_t* slash = wcsrchr(path, L'\\');
+  return slash ? slash + 1 : path;
+}
+
 static void DefaultSkinFolder(void) {
   wchar_t* slash;
   GetModuleFileNameW(NULL, g_skinFolder, MAX_PATH);
@@ -54,7 +59,7 @@ static void WearSkinFile(HWND window, const wchar_t* path, int command) {
     return;
   }
   CheckSkinItem(window, command);
-  ShowStatus(path);
+  ShowStatus(FileName(path));
 }
 
 static void OpenSkinFile(HWND window) {

@@ -39,10 +39,14 @@ HMENU MakeMenuBar() {
   return bar;
 }
 
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
 BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
   ++*reinterpret_cast<int*>(count);
-  EnumChildWindows(
-      window, [](HWND, LPARAM inner) -> BOOL { return ++*reinterpret_cast<int*>(inner), TRUE; }, count);
+  EnumChildWindows(window, CountChild, count);
   return TRUE;
 }
 

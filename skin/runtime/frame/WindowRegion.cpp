@@ -136,7 +136,11 @@ void TWinSkinForm::ReframeShownWindow() {
 }
 
 void TWinSkinForm::RepaintReframed(const RECT& before, bool onlyTheFrameIsNew) {
-  const UINT repaint = onlyTheFrameIsNew ? RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN
+  // The window itself is erased in both cases: where the resize uncovered a
+  // part of its client area no erase was pending yet, and a window that
+  // paints nothing there itself (DefWindowProc's WM_PAINT) would show what
+  // the display held (black under Wine) until its next repaint.
+  const UINT repaint = onlyTheFrameIsNew ? RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_NOCHILDREN
                                          : RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
   RedrawWindow(Hwnd, nullptr, nullptr, repaint);
   InvalidateUncovered(before);
