@@ -1,12 +1,11 @@
-// lvskin.dll's entry point: the thread notifications that take new threads
-// in and release the engines of threads that end, and the start of a
-// program that the launcher (lvskinrun) started with the DLL loaded into it.
+// lvskin.dll's entry point: the start of a program that the launcher
+// (lvskinrun) started with the DLL loaded into it. (Threads that start and
+// end are told to the engine by its own TLS callback, skin/runtime/threads.)
 #include <windows.h>
 
 #include <string>
 
 #include "capi/Launch.h"
-#include "capi/SkinHost.h"
 
 namespace {
 
@@ -32,37 +31,11 @@ bool StartForLauncher() {
   return uiThread != 0 && lanvero::capi::WearFromLaunch(skin, uiThread);
 }
 
-// A thread that ends gives its windows back and frees its engine. This runs
-// as the module's first TLS callback, before the runtime's own callbacks
-// destroy the thread's thread_local state (which the engine still reads
-// while it lets go); the DLL's entry point would come too late.
-void NTAPI ThreadEnds(PVOID, DWORD reason, PVOID) {
-  if (reason != DLL_THREAD_DETACH) return;
-  try {
-    lanvero::capi::SkinHost::Get().ThreadEnded();
-  } catch (...) {
-    // Nothing may leave the loader's call.
-  }
-}
-
 }  // namespace
 
-// The TLS directory the runtime provides; referenced so that the linker
-// keeps it (and with it the callback list below) in the DLL.
-extern "C" const IMAGE_TLS_DIRECTORY _tls_used;
-
-// Callbacks run in the order of their section names: .CRT$XLB comes before
-// the runtime's own (.CRT$XLC and later).
-extern "C" __attribute__((section(".CRT$XLB"), used)) const PIMAGE_TLS_CALLBACK lvskin_thread_end_callback = ThreadEnds;
-
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  (void)&_tls_used;
   try {
-    switch (reason) {
-      case DLL_PROCESS_ATTACH: return StartForLauncher() ? TRUE : FALSE;
-      case DLL_THREAD_ATTACH: lanvero::capi::SkinHost::Get().ThreadStarted(); break;
-      default: break;
-    }
+    if (reason == DLL_PROCESS_ATTACH) return StartForLauncher() ? TRUE : FALSE;
   } catch (...) {
     // Nothing may leave the loader's call.
   }

@@ -1,14 +1,13 @@
 #include "capi/ErrorText.h"
 
+#include "common/ThreadOwned.h"
 #include "include/lvskin.h"
 
 namespace lanvero::capi {
 namespace {
 
-std::wstring& ThreadErrorText() {
-  thread_local std::wstring text;
-  return text;
-}
+struct ErrorTextTag {};
+std::wstring& ThreadErrorText() { return ThreadOwned<std::wstring, ErrorTextTag>::Get(); }
 
 }  // namespace
 

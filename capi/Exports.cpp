@@ -119,7 +119,7 @@ LVSKIN_API int LVSKIN_CALL lvskin_exclude_window(HWND window) {
   return Guarded(L"lvskin_exclude_window", [&] {
     if (const int status = CheckWindow(L"lvskin_exclude_window", window)) return status;
     ExcludeWindow(window);
-    SkinHost::Get().ReleaseWindow(window);
+    SkinThreads::Get().ReleaseWindow(window);
     return Succeed();
   });
 }
@@ -128,7 +128,7 @@ LVSKIN_API int LVSKIN_CALL lvskin_include_window(HWND window) {
   return Guarded(L"lvskin_include_window", [&] {
     if (const int status = CheckWindow(L"lvskin_include_window", window)) return status;
     IncludeWindow(window);
-    if (!IsExcludedWindow(window)) SkinHost::Get().SkinWindow(window);
+    if (!IsExcludedWindow(window)) SkinThreads::Get().SkinWindow(window);
     return Succeed();
   });
 }
@@ -137,7 +137,7 @@ LVSKIN_API int LVSKIN_CALL lvskin_exclude_class(const wchar_t* class_name) {
   return Guarded(L"lvskin_exclude_class", [&] {
     if (const int status = CheckClassName(L"lvskin_exclude_class", class_name)) return status;
     ExcludeWindowClass(class_name);
-    for (HWND window : TopLevelWindowsOfClass(class_name)) SkinHost::Get().ReleaseWindow(window);
+    for (HWND window : TopLevelWindowsOfClass(class_name)) SkinThreads::Get().ReleaseWindow(window);
     return Succeed();
   });
 }
@@ -147,7 +147,7 @@ LVSKIN_API int LVSKIN_CALL lvskin_include_class(const wchar_t* class_name) {
     if (const int status = CheckClassName(L"lvskin_include_class", class_name)) return status;
     IncludeWindowClass(class_name);
     for (HWND window : TopLevelWindowsOfClass(class_name)) {
-      if (!IsExcludedWindow(window)) SkinHost::Get().SkinWindow(window);
+      if (!IsExcludedWindow(window)) SkinThreads::Get().SkinWindow(window);
     }
     return Succeed();
   });
@@ -181,7 +181,7 @@ LVSKIN_API int LVSKIN_CALL lvskin_on_skin_changed(lvskin_skin_callback callback,
 LVSKIN_API int LVSKIN_CALL lvskin_get_counts(lvskin_counts* counts) {
   return Guarded(L"lvskin_get_counts", [&] {
     if (!counts) return Fail(LVSKIN_E_ARGUMENT, L"lvskin_get_counts: no structure was given");
-    const SkinHost::Counts host = SkinHost::Get().CountLive();
+    const SkinThreads::Counts host = SkinThreads::Get().CountLive();
     counts->threads = host.threads;
     counts->frame_skinners = LiveSkinners().frameSkinners;
     counts->control_skinners = LiveSkinners().controlSkinners;

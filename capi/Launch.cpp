@@ -1,6 +1,6 @@
 #include "capi/Launch.h"
 
-#include "capi/SkinHost.h"
+#include "skin/runtime/threads/SkinThreads.h"
 #include "capi/SkinSource.h"
 #include "include/lvskin.h"
 
@@ -9,7 +9,7 @@ namespace lanvero::capi {
 bool WearFromLaunch(const std::wstring& skinFile, DWORD uiThread) {
   const SkinSource source = ReadSkinFile(skinFile.c_str());
   if (source.status != LVSKIN_OK) return false;
-  return SkinHost::Get().WearFromFirstWindow(source.package, uiThread);
+  return SkinThreads::Get().WearFromFirstWindow(WornSkin{source.package, SkinSettings{}}, uiThread);
 }
 
 }  // namespace lanvero::capi

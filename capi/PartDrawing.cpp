@@ -8,7 +8,7 @@
 
 #include "capi/ErrorText.h"
 #include "capi/PartDrawingParts.h"
-#include "capi/ThreadSkin.h"
+#include "skin/runtime/threads/ThreadSkin.h"
 #include "framework/base/GdiObject.h"
 #include "include/lvskin.h"
 
@@ -43,14 +43,14 @@ std::optional<PartState> ReadPartState(int state) {
   return PartState{look, (state & LVSKIN_STATE_CHECKED) != 0, (state & LVSKIN_STATE_MIXED) != 0};
 }
 
-const TSkinData* WornSkin() { return ThreadSkin::Current().Data(); }
+const TSkinData* SkinOfThisThread() { return ThreadSkin::Current().Data(); }
 
 void DrawClipped(HDC dc, const RECT& rect, int part, PartState state) {
   // No part reaches past its rectangle, and the caller gets its DC back
   // as it gave it (clipping, colours, modes, selected objects).
   const framework::SavedDC saved(dc);
   IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-  const TSkinData* skin = WornSkin();
+  const TSkinData* skin = SkinOfThisThread();
   if (!skin || !DrawSkinnedPart(dc, rect, part, state, *skin)) DrawSystemPart(dc, rect, part, state);
 }
 
@@ -76,7 +76,7 @@ int PartSize(int part, SIZE* size) {
   if (!HasNaturalSize(part)) {
     return BadArgument(kFunction, L"part " + std::to_wstring(part) + L" is drawn to any size and has no natural size");
   }
-  const TSkinData* skin = WornSkin();
+  const TSkinData* skin = SkinOfThisThread();
   const std::optional<SIZE> skinned = skin ? SkinnedPartSize(part, *skin) : std::nullopt;
   *size = skinned.value_or(SystemPartSize(part));
   return Succeed();

@@ -9,7 +9,7 @@
 
 #include "capi/ErrorText.h"
 #include "capi/PartDrawing.h"
-#include "capi/ThreadSkin.h"
+#include "skin/runtime/threads/ThreadSkin.h"
 #include "common/AsciiCase.h"
 #include "include/lvskin.h"
 #include "skin/definitions/SkinData.h"

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace lanvero::capi {
+#include "skin/runtime/threads/WornSkin.h"
 
-// The bytes of a checked package, shared by the threads that wear it.
-using SkinPackage = std::shared_ptr<const std::vector<uint8_t>>;
+namespace lanvero::capi {
 
 struct SkinSource {
   int status = 0;      // LVSKIN_OK, or the LVSKIN_E_* code of the failure

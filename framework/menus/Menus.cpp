@@ -3,6 +3,7 @@
 #include <atomic>
 #include <algorithm>
 
+#include "common/ThreadOwned.h"
 #include "framework/base/GdiObject.h"
 #include "framework/base/Messages.h"
 #include "framework/core/ClassBuilder.h"
@@ -31,10 +32,8 @@ UINT NextCommand() {
 // Every popup menu alive on this thread: owner-drawn popup items are found
 // here by their command, whichever window the system sends the drawing
 // requests to (a menu is drawn on the thread of the window that shows it).
-std::vector<TPopupMenu*>& PopupList() {
-  thread_local std::vector<TPopupMenu*> menus;
-  return menus;
-}
+struct PopupListTag {};
+std::vector<TPopupMenu*>& PopupList() { return ThreadOwned<std::vector<TPopupMenu*>, PopupListTag>::Get(); }
 
 std::wstring KeyName(UINT key) {
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::wstring(1, static_cast<wchar_t>(key));

@@ -108,6 +108,9 @@ class SkinDataRuntime {
   virtual void AddNestForm(TSkinData&, framework::TComponent* /*parent*/, framework::TComponent* /*nested*/) {}
   virtual void DeleteGraphicControl(TSkinData&, framework::TComponent* /*parent*/, framework::TComponent* /*control*/) {
   }
+  // Another thread's windows wear the component's skin, or no longer do.
+  virtual void InstallThread(TSkinData&, uint32_t /*threadId*/) {}
+  virtual void UnInstallThread(TSkinData&, uint32_t /*threadId*/) {}
 };
 
 class TSkinData : public framework::TComponent, public SkinDefinitions {
@@ -199,6 +202,13 @@ class TSkinData : public framework::TComponent, public SkinDefinitions {
   void DeleteGraphicControl(framework::TComponent* fParent, framework::TComponent* acontrol) {
     Runtime().DeleteGraphicControl(*this, fParent, acontrol);
   }
+  // The windows of the thread `aThreadID` wear this component's skin (and
+  // follow its later skin changes), each skinned on that thread by an engine
+  // of the thread's own, from its first window on or at once when it shows
+  // windows already; UnInstallThread gives them back. A thread that ends is
+  // let go of by itself.
+  void InstallThread(uint32_t aThreadID) { Runtime().InstallThread(*this, aThreadID); }
+  void UnInstallThread(uint32_t aThreadID) { Runtime().UnInstallThread(*this, aThreadID); }
   static SkinDataRuntime& Runtime();
 
   bool Empty = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ThreadOwned.h"
 #include "skin/image/ImgUtil.h"
 #include "skin/image/SysColors.h"
 #include "skin/ini/QuickIni.h"
@@ -46,10 +47,9 @@ const std::vector<Color>& GradientCache::Table(int32_t steps, Color start, Color
   return table;
 }
 
-GradientCache& SharedGradientCache() {
-  static GradientCache cache;
-  return cache;
-}
+// One per thread: the tables it hands out are read while drawing, and the
+// skinners of several threads draw at once.
+GradientCache& SharedGradientCache() { return ThreadOwned<GradientCache>::Get(); }
 
 GradientBands VisibleGradientBands(const Rect& area, const Rect& clip, GradientDirection direction) {
   const bool across_x = direction == GradientDirection::LeftToRight;

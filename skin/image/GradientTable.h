@@ -33,8 +33,7 @@ class GradientCache {
   int next_slot_ = 0;
 };
 
-// The one cache of the process. Like all painting it is used from the
-// user-interface thread only.
+// The cache of the calling thread (each thread that paints has its own).
 GradientCache& SharedGradientCache();
 
 // Bands first..last (inclusive) of a gradient over `area` are inside

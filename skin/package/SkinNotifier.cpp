@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "common/ThreadOwned.h"
+
 namespace lanvero {
 
 namespace {
@@ -17,10 +19,11 @@ void WriteToStandardError(const std::string& message) {
 
 // Set by the application at start-up, or by the skin engine of the thread
 // that loads a skin: each thread that loads skins says where its messages go.
-SkinMessageNotifier& InstalledNotifier() {
-  thread_local SkinMessageNotifier notifier = WriteToStandardError;
-  return notifier;
-}
+struct ThreadNotifier {
+  SkinMessageNotifier notifier = WriteToStandardError;
+};
+
+SkinMessageNotifier& InstalledNotifier() { return ThreadOwned<ThreadNotifier>::Get().notifier; }
 
 }  // namespace
 

@@ -6,6 +6,12 @@
 
 namespace lanvero {
 
+// What the engine's modules do once per process before any skin is worn,
+// whichever thread comes first: the skin component's class for stored
+// layouts, frame painting, and the system fonts that the skinners of every
+// thread read (made now, so that no two threads make them at once).
+void StartEngineModules();
+
 class SkinEngineScope {
  public:
   // Registers TSkinData for stored layouts and creates the window tracker,

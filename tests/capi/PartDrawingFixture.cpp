@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "capi/PartDrawing.h"
-#include "capi/ThreadSkin.h"
+#include "skin/runtime/threads/ThreadSkin.h"
 #include "include/lvskin.h"
 #include "skin/codec/ByteStream.h"
 #include "skin/image/NineSlice.h"
@@ -143,12 +143,12 @@ Pixel SystemPixel(int index) { return PixelFromColor(GetSysColor(index)); }
 
 void PartDrawingTest::TearDown() {
   std::wstring error;
-  ThreadSkin::Current().Follow(nullptr, ++generation_, error);
+  ThreadSkin::Current().Follow(WornSkin{}, ++generation_, error);
 }
 
 void PartDrawingTest::Wear(const SkinPackage& package) {
   std::wstring error;
-  ASSERT_EQ(ThreadSkin::Current().Follow(package, ++generation_, error), LVSKIN_OK)
+  ASSERT_TRUE(ThreadSkin::Current().Follow(WornSkin{package, SkinSettings{}}, ++generation_, error))
       << std::string(error.begin(), error.end());
   ASSERT_NE(ThreadSkin::Current().Data(), nullptr);
 }

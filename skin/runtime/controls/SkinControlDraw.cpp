@@ -1,6 +1,7 @@
 // The drawing and caption helpers every control skinner shares.
 #include <algorithm>
 
+#include "common/ThreadOwned.h"
 #include "framework/controls/GraphicControl.h"
 #include "framework/controls/WinControl.h"
 #include "skin/definitions/win/SkinDataGdi.h"
@@ -42,12 +43,13 @@ DibSection StretchFrame(const RECT& rc, HBITMAP bmp, int I, int N) {
 }
 
 // One per thread: skinners of different threads compose at the same time.
-thread_local DibSection g_scratch;
+struct ScratchTag {};
+using ThreadScratch = ThreadOwned<DibSection, ScratchTag>;
 
 }  // namespace
 
-DibSection& ScratchBitmap() { return g_scratch; }
-void ReleaseScratchBitmap() { g_scratch = DibSection(); }
+DibSection& ScratchBitmap() { return ThreadScratch::Get(); }
+void ReleaseScratchBitmap() { ThreadScratch::Free(); }
 
 void TSkinControl::DrawSkinMap(HDC dc, const RECT& rc, const TDataSkinObject* aObject, int I, int N) {
   if (Inverted(rc) || !Drawable(aObject)) return;

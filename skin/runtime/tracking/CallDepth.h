@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "common/ThreadOwned.h"
+
 namespace lanvero {
 
 // Engine calls running on this thread, and what to do once the last one
@@ -23,10 +25,7 @@ struct ThreadEngineCalls {
   std::function<void()> whenIdle;
 };
 
-inline ThreadEngineCalls& EngineCallsOnThisThread() {
-  thread_local ThreadEngineCalls calls;
-  return calls;
-}
+inline ThreadEngineCalls& EngineCallsOnThisThread() { return ThreadOwned<ThreadEngineCalls>::Get(); }
 
 // Runs `work` now when no engine call runs on this thread, otherwise as the
 // outermost one returns (replacing work that was waiting).

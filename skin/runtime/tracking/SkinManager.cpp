@@ -13,6 +13,7 @@
 #include "skin/runtime/SkinMessages.h"
 #include "skin/runtime/frame/WinSkinForm.h"
 #include "skin/runtime/menus/PopupMenuSkinner.h"
+#include "skin/runtime/threads/SkinThreads.h"
 #include "skin/runtime/tracking/EngineCounts.h"
 #include "skin/runtime/tracking/Exclusions.h"
 
@@ -193,6 +194,7 @@ void TSkinManage::SkinLoaded(TSkinData& data) {
   UpdateData = &data;
   DeleteSysbtn();
   if (state == kTrackerRunning) SetAction(kActionSkinChanged, kRequestDelayMs);
+  ThreadsFollow(data);
 }
 
 void TSkinManage::Destroying(TSkinData& data) { RemoveSkinData(data); }
@@ -210,6 +212,10 @@ void TSkinManage::AddSkinData(TSkinData& adata) {
 // A component that goes away takes its windows' skinning with it: no frame
 // skinner and no pending request may point at it afterwards.
 void TSkinManage::RemoveSkinData(TSkinData& adata) {
+  if (const auto installed = Threadlist.find(&adata); installed != Threadlist.end()) {
+    for (uint32_t thread : installed->second) SkinThreads::Get().LetGoOfThread(thread);
+    Threadlist.erase(installed);
+  }
   std::erase(Dlist, &adata);
   if (MainData == &adata) MainData = nullptr;
   if (UpdateData == &adata) {

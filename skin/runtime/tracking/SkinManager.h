@@ -8,7 +8,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,8 @@ class TSkinManage : public SkinDataRuntime {
   void UpdateMenu(TSkinData& data, framework::TComponent* parent) override;
   void AddNestForm(TSkinData& data, framework::TComponent* parent, framework::TComponent* nested) override;
   void DeleteGraphicControl(TSkinData& data, framework::TComponent* parent, framework::TComponent* control) override;
+  void InstallThread(TSkinData& data, uint32_t threadId) override;
+  void UnInstallThread(TSkinData& data, uint32_t threadId) override;
   void ChangeForm(TSkinData& data, HWND window);
   void SkinForm(HWND window);
 
@@ -139,6 +143,9 @@ class TSkinManage : public SkinDataRuntime {
   std::vector<std::unique_ptr<TWinSkinForm>> Flist;
   std::vector<std::unique_ptr<TWinSkinPopMenu>> Mlist;
   std::vector<TSkinData*> Dlist;
+  // Threads that components took in (InstallThread), by component.
+  std::map<TSkinData*, std::set<uint32_t>> Threadlist;
+  void ThreadsFollow(TSkinData& data);
   HHOOK hook_ = nullptr;
   UINT_PTR timer_ = 0;
   int liveFrameSkinners_ = 0;

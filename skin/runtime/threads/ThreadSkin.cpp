@@ -1,43 +1,35 @@
-#include "capi/ThreadSkin.h"
+#include "skin/runtime/threads/ThreadSkin.h"
 
+#include <atomic>
 #include <mutex>
 #include <span>
 
-#include "capi/SkinHost.h"
-#include "include/lvskin.h"
+#include "common/ThreadOwned.h"
 #include "skin/codec/ByteStream.h"
 #include "skin/definitions/SkinData.h"
 #include "skin/image/win/SkinText.h"
 #include "skin/package/SkinNotifier.h"
+#include "skin/runtime/SkinEngine.h"
 #include "skin/runtime/controls/SkinControl.h"
 #include "skin/runtime/frame/WinSkinForm.h"
 #include "skin/runtime/tracking/CallDepth.h"
 #include "skin/runtime/tracking/SkinManager.h"
 
-namespace lanvero::capi {
+namespace lanvero {
 namespace {
-
-// What the engine's modules do once per process before any skin is worn.
-void StartEngineModules() {
-  static std::once_flag started;
-  std::call_once(started, [] {
-    RegisterSkinDataClass();
-    StartFramePainting();
-  });
-}
 
 // The package reader's complaints while a skin loads on this thread; the
 // library shows no message box, it returns them as the error text.
-std::wstring& LoadComplaints() {
-  thread_local std::wstring complaints;
-  return complaints;
-}
+struct ComplaintsTag {};
+std::wstring& LoadComplaints() { return ThreadOwned<std::wstring, ComplaintsTag>::Get(); }
 
 void RecordComplaint(const std::string& message) {
   std::wstring& complaints = LoadComplaints();
   if (!complaints.empty()) complaints += L"; ";
   for (wchar_t c : AnsiToWideCP(message)) complaints += (c == L'\r' || c == L'\n') ? L' ' : c;
 }
+
+std::atomic<void (*)(SkinWindowHandle)> g_windowSkinned = nullptr;
 
 bool Load(TSkinData& data, const SkinPackage& package, std::wstring& error) {
   LoadComplaints().clear();
@@ -81,47 +73,50 @@ ThreadSkin::~ThreadSkin() {
   }
 }
 
-int ThreadSkin::Follow(const SkinPackage& package, uint64_t generation, std::wstring& error) {
-  int status = LVSKIN_OK;
-  if (!package) {
+bool ThreadSkin::Follow(const WornSkin& skin, uint64_t generation, std::wstring& error) {
+  bool followed = true;
+  if (!skin.package) {
     Release();
   } else if (!data_) {
-    status = Start(package, error);
+    followed = Start(skin, error);
   } else if (generation != generation_) {
-    status = Switch(package, error);
+    followed = Switch(skin, error);
   }
-  if (status == LVSKIN_OK) generation_ = generation;
-  SkinHost::Get().ThreadFollowed(generation_, Running());
-  return status;
+  if (followed) generation_ = generation;
+  return followed;
 }
 
-int ThreadSkin::Start(const SkinPackage& package, std::wstring& error) {
+void ThreadSkin::SetWindowSkinnedHandler(void (*handler)(SkinWindowHandle window)) { g_windowSkinned = handler; }
+
+bool ThreadSkin::Start(const WornSkin& skin, std::wstring& error) {
   StartEngineModules();
   SkinManager();
   SetSkinMessageNotifier(RecordComplaint);
   auto data = std::make_unique<TSkinData>(nullptr);
   data->SetSkinFormtype(sfMainform);
+  skin.settings.ApplyTo(*data);
   data->SetActive(true);
   data->OnAfterSkinForm = [](framework::TObject*, SkinWindowHandle window, const std::wstring&) {
-    SkinHost::Get().QueueWindowSkinned(static_cast<HWND>(window));
+    if (auto handler = g_windowSkinned.load()) handler(window);
   };
-  if (!Load(*data, package, error)) {
+  if (!Load(*data, skin.package, error)) {
     data.reset();
     ShutDownSkinEngine();
-    return LVSKIN_E_SKIN;
+    return false;
   }
   data_ = std::move(data);
   CarryOutPendingRequest(*data_);
   SkinManager().SkinShownWindows();
-  return LVSKIN_OK;
+  return true;
 }
 
-int ThreadSkin::Switch(const SkinPackage& package, std::wstring& error) {
+bool ThreadSkin::Switch(const WornSkin& skin, std::wstring& error) {
   // The package was checked before it came here; a load that fails anyway
   // leaves the component with the skin it had (see TSkinData).
-  const bool loaded = Load(*data_, package, error);
+  skin.settings.ApplyTo(*data_);
+  const bool loaded = Load(*data_, skin.package, error);
   CarryOutPendingRequest(*data_);
-  return loaded ? LVSKIN_OK : LVSKIN_E_SKIN;
+  return loaded;
 }
 
 void ThreadSkin::Release() {
@@ -137,11 +132,11 @@ void ThreadSkin::Release() {
     data.reset();
     // A skin worn again meanwhile (from inside the same menu or modal loop)
     // keeps the tracker.
-    if (ThreadSkin::Current().Running()) return;
+    if (const ThreadSkin* current = ThreadSlot(); current && current->Running()) return;
     ShutDownSkinEngine();
     ReleaseScratchBitmap();
     SetSkinMessageNotifier(nullptr);
   });
 }
 
-}  // namespace lanvero::capi
+}  // namespace lanvero

@@ -1,6 +1,6 @@
 #pragma once
 // The skin engine of one thread. Each thread that shows windows runs an
-// engine of its own (its tracker, its hook and its copy of the skin's
+// engine of its own (its tracker, its hook and its own copy of the skin's
 // definitions), so that a window's skinning lives and dies on the thread
 // that owns the window and nothing is shared between threads but the
 // checked package bytes.
@@ -9,13 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "capi/SkinSource.h"
+#include "skin/runtime/threads/WornSkin.h"
 
 namespace lanvero {
-class TSkinData;
-}
-
-namespace lanvero::capi {
 
 class ThreadSkin {
  public:
@@ -27,18 +23,23 @@ class ThreadSkin {
   ThreadSkin(const ThreadSkin&) = delete;
   ThreadSkin& operator=(const ThreadSkin&) = delete;
 
-  // Brings this thread to `package`, the host's skin of `generation`:
-  // starts the engine (skinning the windows shown already), switches every
-  // skinned window to the new skin, or, for no package, gives every window
-  // back. Returns LVSKIN_OK, or a status with `error` set.
-  int Follow(const SkinPackage& package, uint64_t generation, std::wstring& error);
+  // Brings this thread to `skin`, of `generation`: starts the engine
+  // (skinning the windows shown already), switches every skinned window to
+  // the new skin, or, for no package, gives every window back. False, with
+  // `error` set, when the skin could not be loaded: the thread then keeps
+  // what it wore.
+  bool Follow(const WornSkin& skin, uint64_t generation, std::wstring& error);
   bool Running() const { return data_ != nullptr; }
   uint64_t Generation() const { return generation_; }
   TSkinData* Data() const { return data_.get(); }
 
+  // Run on the thread after a window of it was skinned; set by whoever
+  // wants to hear of it (the C interface's callback).
+  static void SetWindowSkinnedHandler(void (*handler)(SkinWindowHandle window));
+
  private:
-  int Start(const SkinPackage& package, std::wstring& error);
-  int Switch(const SkinPackage& package, std::wstring& error);
+  bool Start(const WornSkin& skin, std::wstring& error);
+  bool Switch(const WornSkin& skin, std::wstring& error);
   void Release();
 
   std::unique_ptr<TSkinData> data_;
@@ -48,4 +49,4 @@ class ThreadSkin {
 // Frees the calling thread's engine (the thread ends).
 void ReleaseThreadSkin();
 
-}  // namespace lanvero::capi
+}  // namespace lanvero
