@@ -7,7 +7,9 @@
 namespace lanvero::capi {
 
 bool WearFromLaunch(const std::wstring& skinFile, DWORD uiThread) {
-  const SkinSource source = ReadSkinFile(skinFile.c_str());
+  // lvskinrun checked the file with the engine's checker a moment ago; one
+  // more full decode would only delay the program's first window.
+  const SkinSource source = ReadSkinFile(skinFile.c_str(), SkinCheck::Skip);
   if (source.status != LVSKIN_OK) return false;
   return SkinThreads::Get().WearFromFirstWindow(WornSkin{source.package, SkinSettings{}}, uiThread);
 }

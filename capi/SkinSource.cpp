@@ -53,7 +53,7 @@ struct FileCloser {
 
 }  // namespace
 
-SkinSource ReadSkinFile(const wchar_t* path) {
+SkinSource ReadSkinFile(const wchar_t* path, SkinCheck check) {
   if (!path || !*path) return Failure(LVSKIN_E_ARGUMENT, L"lvskin_attach_file: no skin file was named");
   const std::wstring name = path;
   const HANDLE opened =
@@ -71,6 +71,9 @@ SkinSource ReadSkinFile(const wchar_t* path) {
   if (!bytes.empty() &&
       (!ReadFile(opened, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())) {
     return Failure(LVSKIN_E_FILE, name + L": the file cannot be read to its end");
+  }
+  if (check == SkinCheck::Skip) {
+    return SkinSource{LVSKIN_OK, {}, std::make_shared<const std::vector<uint8_t>>(std::move(bytes))};
   }
   return Checked(std::move(bytes), name);
 }

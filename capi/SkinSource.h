@@ -21,7 +21,12 @@ struct SkinSource {
   SkinPackage package;
 };
 
-SkinSource ReadSkinFile(const wchar_t* path);
+// Whether the package is checked. Only a caller that checked the file
+// itself skips it (the launcher did, with the same checker): a package the
+// engine then fails to load leaves the program unskinned.
+enum class SkinCheck { Check, Skip };
+
+SkinSource ReadSkinFile(const wchar_t* path, SkinCheck check = SkinCheck::Check);
 SkinSource ReadSkinMemory(const void* data, size_t size);
 SkinSource ReadSkinResource(HMODULE module, const wchar_t* name, const wchar_t* type);
 
