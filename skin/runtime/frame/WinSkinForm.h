@@ -233,12 +233,21 @@ class TWinSkinForm : public SubclassTarget {
   void ResizeToClient(bool refresh, UINT extraFlags = 0);
   // Puts the skinned frame around a shown window with one repaint.
   void ReframeShownWindow();
-  // The whole client area waits for the window's first paint.
+  // The whole client area waits for the window's first paint, and so does
+  // every shown control in it.
   bool AwaitsFirstPaint() const;
   // After a frame change made without painting: the window's frame, or the
-  // whole window when more than the frame is new, and what it uncovered of
-  // `before` (its rectangle on the screen before the change).
+  // whole window with its controls when more than the frame is new, and what
+  // it uncovered of `before` (its rectangle on the screen before the change).
   void RepaintReframed(const RECT& before, bool onlyTheFrameIsNew);
+  // Where the window's controls are in its client area, to tell whether the
+  // program moved them as the window was resized.
+  struct ChildPlace {
+    HWND window;
+    LONG left, top, right, bottom;
+    bool operator==(const ChildPlace&) const = default;
+  };
+  std::vector<ChildPlace> ChildPlaces() const;
   // Invalidates what lay under `before` (screen coordinates) and the window
   // no longer covers.
   void InvalidateUncovered(const RECT& before) const;

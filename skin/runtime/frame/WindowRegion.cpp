@@ -119,37 +119,69 @@ void TWinSkinForm::Cropwindow(bool redraw) {
 // A window that has just been shown has not painted yet: its controls were
 // erased as it showed and wait for their first paint. When its client area
 // only moves to where the skinned frame puts it, its pixels go along and
-// only the new frame needs painting. A window that has painted already
-// (skinned later, or skinned anew), or whose client area changed size (a
-// message box grown to fit its caption), is repainted whole.
+// its controls keep the paint they have pending; the window itself is
+// invalidated with an erase, since where the resize uncovered its client
+// area no erase was pending yet (a window that paints nothing there itself,
+// DefWindowProc's WM_PAINT, showed black). A window that has painted already
+// (skinned later, or skinned anew), whose client area changed size (a
+// message box grown to fit its caption), or whose program moved its
+// controls as it was resized (WordPad's rebar and rich edit, whose moved
+// parts no pending paint covered) is repainted whole.
 void TWinSkinForm::ReframeShownWindow() {
   RECT before{}, clientBefore{}, clientAfter{};
   GetWindowRect(Hwnd, &before);
   GetClientRect(Hwnd, &clientBefore);
   const bool firstPaintPending = AwaitsFirstPaint();
+  const std::vector<ChildPlace> placesBefore = ChildPlaces();
   Skinstate = kFrameResizing;
   ResizeToClient(false, SWP_NOREDRAW | (firstPaintPending ? 0 : SWP_NOCOPYBITS));
   Skinstate = kFrameRunning;
   Cropwindow(false);
   GetClientRect(Hwnd, &clientAfter);
-  RepaintReframed(before, firstPaintPending && EqualRect(&clientBefore, &clientAfter));
+  RepaintReframed(before, firstPaintPending && EqualRect(&clientBefore, &clientAfter) && ChildPlaces() == placesBefore);
 }
 
 void TWinSkinForm::RepaintReframed(const RECT& before, bool onlyTheFrameIsNew) {
-  // The window itself is erased in both cases: where the resize uncovered a
-  // part of its client area no erase was pending yet, and a window that
-  // paints nothing there itself (DefWindowProc's WM_PAINT) would show what
-  // the display held (black under Wine) until its next repaint.
   const UINT repaint = onlyTheFrameIsNew ? RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_NOCHILDREN
                                          : RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
   RedrawWindow(Hwnd, nullptr, nullptr, repaint);
   InvalidateUncovered(before);
 }
 
-bool TWinSkinForm::AwaitsFirstPaint() const {
+std::vector<TWinSkinForm::ChildPlace> TWinSkinForm::ChildPlaces() const {
+  std::vector<ChildPlace> places;
+  for (HWND child = GetWindow(Hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, Hwnd, reinterpret_cast<POINT*>(&rect), 2);
+    places.push_back(ChildPlace{child, rect.left, rect.top, rect.right, rect.bottom});
+  }
+  return places;
+}
+
+namespace {
+
+// The whole client area of `window` waits to be painted.
+bool WholeClientPending(HWND window) {
   RECT client{}, pending{};
-  GetClientRect(Hwnd, &client);
-  return !IsRectEmpty(&client) && GetUpdateRect(Hwnd, &pending, FALSE) && EqualRect(&client, &pending);
+  GetClientRect(window, &client);
+  return !IsRectEmpty(&client) && GetUpdateRect(window, &pending, FALSE) && EqualRect(&client, &pending);
+}
+
+}  // namespace
+
+// The window and every shown control in it: a control that painted already
+// (a program that paints its controls before its window, as WordPad's rebar
+// and rich edit do) would not be painted again, and its pixels do not go
+// along with the window's under Wine: it stayed black.
+bool TWinSkinForm::AwaitsFirstPaint() const {
+  if (!WholeClientPending(Hwnd)) return false;
+  for (HWND child = GetWindow(Hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT client{};
+    GetClientRect(child, &client);
+    if (IsWindowVisible(child) && !IsRectEmpty(&client) && !WholeClientPending(child)) return false;
+  }
+  return true;
 }
 
 void TWinSkinForm::InvalidateUncovered(const RECT& before) const {
