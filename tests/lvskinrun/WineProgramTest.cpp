@@ -36,6 +36,7 @@ struct WineProgram {
   SIZE size;                   // of the main window in the shot; 0 keeps its own
   bool statusNamesMachine;     // the status line shows the computer's name: left out of the shot
   const char* golden;
+  const wchar_t* path = nullptr;  // where it is when not on the system's path
 };
 
 // Failures name the program, not its bytes.
@@ -48,6 +49,15 @@ const WineProgram kPrograms[] = {
     {L"notepad.exe", L"Notepad", L"Software\\Microsoft\\Notepad", 'F', {520, 340}, false, "notepad_paleglass"},
     {L"regedit.exe", L"RegEdit_RegEdit", kRegeditSettings, 'R', {640, 420}, true, "regedit_paleglass"},
     {L"winemine.exe", L"WineMine", L"Software\\Microsoft\\WinMine", 'G', {0, 0}, false, "winemine_paleglass"},
+    // Paints its rebar and rich edit before its main window.
+    {L"wordpad.exe",
+     L"WORDPADTOP",
+     L"Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad",
+     'F',
+     {520, 340},
+     false,
+     "wordpad_paleglass",
+     L"C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe"},
 };
 
 std::wstring ClassesOf(DWORD pid) {
@@ -87,7 +97,8 @@ class WineProgramTest : public ::testing::TestWithParam<WineProgram> {
   Started Start(const wchar_t* skin) {
     RegDeleteTreeW(HKEY_CURRENT_USER, GetParam().settingsKey);
     Started started;
-    started.run = LauncherRun::Start({L"--skin", e2e::BuiltSkinPath(skin), GetParam().exe});
+    started.run =
+        LauncherRun::Start({L"--skin", e2e::BuiltSkinPath(skin), GetParam().path ? GetParam().path : GetParam().exe});
     started.pid = started.run->WaitForProgram(GetParam().exe);
     if (!started.pid) {
       ADD_FAILURE() << "no program started; the launcher said: " << started.run->ErrorText();
